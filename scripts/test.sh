@@ -10,7 +10,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # Tests start their own simulators on private sockets; keep them off the user's.
 export XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-jobs=$(nproc)
+# The tests spend most of their time waiting on simulated modules and boards
+# at the pace of their links (a fully parallel run keeps the CPU less than
+# half busy), so many run side by side.
+parallel=$(($(nproc) * 4))
 started=$SECONDS
 # Line tables are enough for the sanitizers' and the tests' stack traces, and
 # they build in two thirds of the time of full debug information.
@@ -22,20 +25,7 @@ stage "format"
 
 stage "build and test"
 "$root/scripts/build.sh" "$root/build" -DPARLIX_WERROR=ON
-# The command line through every simulated board and host and the bridge
-# links spend their time waiting out the links' time-outs, not on the CPU:
-# those tests run side by side, beside the rest. The fault scenarios wait too,
-# but their reads' time-outs are short: crowded, they time out.
-waiting='^(Boards|Faults)/Arduino(Board|Fault)CliTest|^StampCliTest\.'
-idle="$waiting|^(ShieldLinkTest|StampLinkTest|BridgeOfferTest)\.|^FirmwareCliTest\.Unplugged|^CliTest\.SilentPort"
-ctest --test-dir "$root/build" --output-on-failure -j 8 --no-tests=error -R "$idle" \
-    >"$root/build/waiting-tests.log" 2>&1 &
-waiting_pid=$!
-failed=0
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs" --no-tests=error -E "$idle" || failed=1
-wait "$waiting_pid" || failed=1
-cat "$root/build/waiting-tests.log"
-[ "$failed" = 0 ]
+ctest --test-dir "$root/build" --output-on-failure -j "$parallel" --no-tests=error
 
 fuzz_seconds=${FUZZ_SECONDS:-10}
 stage "address and undefined-behaviour sanitizers, and the fuzz targets ($fuzz_seconds s each)"
@@ -51,32 +41,39 @@ CC=clang CXX=clang++ BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan
     -DPARLIX_WERROR=ON -DPARLIX_FUZZ=ON -DPARLIX_GUI=OFF -DPARLIX_CLI_TESTS=OFF
 # The fault scenarios and the command line through every simulated board and
 # host drive whole reads for minutes; they run once, in the normal build.
-ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --no-tests=error \
-    -E "^Faults/|$waiting"
+ctest --test-dir "$root/build-asan" --output-on-failure -j "$parallel" --no-tests=error \
+    -E '^Faults/|^(Boards|Faults)/Arduino(Board|Fault)CliTest|^StampCliTest\.'
 
 # Each target starts from its seeds and any saved crash (a crash there that
 # still crashes fails the run); what it finds goes to a scratch folder, never
-# into the repository.
-for target in command-file settings-ini module-json shell-line amc-reader data-response data-header firmware-file code-template; do
-    scratch="$root/build-asan/fuzz-runs/$target"
+# into the repository. One target per core.
+fuzz() {
+    local target=$1 scratch="$root/build-asan/fuzz-runs/$1"
     rm -rf "$scratch"
     mkdir -p "$scratch/found"
-    inputs=("$root/tests/fuzz/corpus/$target")
+    local inputs=("$root/tests/fuzz/corpus/$target")
     [ -d "$root/tests/fuzz/crashes/$target" ] && inputs+=("$root/tests/fuzz/crashes/$target")
     if ! "$root/build-asan/fuzz/fuzz-$target" -max_total_time="$fuzz_seconds" -timeout=5 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$scratch/" \
         "$scratch/found" "${inputs[@]}" >"$scratch/log" 2>&1; then
         tail -n 60 "$scratch/log"
         echo "fuzz-$target failed; the input is in $scratch/"
-        exit 1
+        touch "$scratch/failed"
+        return
     fi
     echo "fuzz-$target: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$scratch/log" |
         grep -o '[0-9]*$') runs, $(grep -o 'cov: [0-9]* ft: [0-9]*' "$scratch/log" | tail -n 1)"
+}
+for target in command-file settings-ini module-json shell-line amc-reader data-response data-header firmware-file code-template; do
+    fuzz "$target" &
+    while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
 done
+wait
+if compgen -G "$root/build-asan/fuzz-runs/*/failed" >/dev/null; then exit 1; fi
 
 stage "thread sanitizer (threaded code)"
 BUILD_TYPE=Debug TARGETS=threaded-tests "$root/scripts/build.sh" "$root/build-tsan" \
     -DPARLIX_WERROR=ON -DPARLIX_SANITIZE=thread
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    ctest --test-dir "$root/build-tsan" --output-on-failure -j "$jobs" -L threaded --no-tests=error
+    ctest --test-dir "$root/build-tsan" --output-on-failure -j "$parallel" -L threaded --no-tests=error
 echo "== all stages passed in $((SECONDS - started)) s"

@@ -15,7 +15,7 @@ constexpr std::uint8_t kNak = 0x15;
 constexpr std::uint8_t kRefused = 0x18;
 constexpr std::size_t kMaxWrite = 256;
 constexpr std::uint32_t kMaxVerify = 1024;
-constexpr std::chrono::milliseconds kPoll{50};
+constexpr std::chrono::milliseconds kLoaderPoll{50};
 
 std::uint32_t Le32(const std::uint8_t* p) {
     return p[0] | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -75,7 +75,7 @@ bool ModuleLoader::Run(bool greet) {
             Send(kNak);
         }
         if (rate_ != kSlowBaud && now - lastFrame_ > kRateFallback) rate_ = kSlowBaud;
-        if (const auto byte = io_.Read(kPoll)) OnByte(*byte);
+        if (const auto byte = io_.Read(kLoaderPoll)) OnByte(*byte);
     }
     return false;
 }
@@ -122,7 +122,7 @@ void ModuleLoader::Send(std::uint8_t byte) {
     // one busy in its flash would not.
     const auto until = Clock::now() + std::chrono::milliseconds(device_.SlowReplyMs(spared));
     while (!io_.Stopping() && Clock::now() < until)
-        std::this_thread::sleep_for(std::min<Clock::duration>(until - Clock::now(), kPoll));
+        std::this_thread::sleep_for(std::min<Clock::duration>(until - Clock::now(), kLoaderPoll));
     const auto out = device_.ApplyFaults(byte, spared);
     if (out) io_.Write(io_.Line().baud == rate_ ? *out : 0xFF);
 }

@@ -13,9 +13,9 @@ namespace parlix::cli {
 namespace {
 
 // One line a tenth of the way, so that a log shows the download moving.
-class PrintedProgress : public ProgressSink {
+class PrintedBridgeProgress : public ProgressSink {
   public:
-    explicit PrintedProgress(std::FILE* out) : out_(out) {}
+    explicit PrintedBridgeProgress(std::FILE* out) : out_(out) {}
     std::uint32_t BeginProgress(std::uint32_t total) override {
         total_ = total;
         done_ = 0;
@@ -114,7 +114,7 @@ int UpdateBridge(Session& session) {
         found->CloseLink();
         return 1;
     }
-    PrintedProgress progress(stdout);
+    PrintedBridgeProgress progress(stdout);
     const std::string file = session.Settings().ProgramFolder() + "/data/" + *bridge;
     if (const std::string fault = BridgeFileFault(file); !fault.empty()) {
         fmt::print(stderr, "parlix-cli: cannot download the bridge program \"{}\": {}\n", file,

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The tool's lines as they arrive, and the build's header and status texts.
-class PrintedProgress : public DataBuildView, public ToolListener {
+class PrintedBuildProgress : public DataBuildView, public ToolListener {
   public:
     void SetHeader(const std::string& text) override { Print(text); }
     void SetStatus(const std::string& text) override { Print(text); }
@@ -66,7 +66,7 @@ int DataBuild(Session& session, const DataBuildOptions& options) {
     }
     // The question whether to build anyway: only --yes says OK.
     session.Front().SetAnswer(options.yes);
-    PrintedProgress progress;
+    PrintedBuildProgress progress;
     CustomDataBuild build(session.Front(), progress, progress, session.Settings().ProgramFolder());
     DataOutputFiles outputs;
     const DataBuildResult result =

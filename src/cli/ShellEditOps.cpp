@@ -9,10 +9,10 @@ namespace {
 
 // Marks an output that the operation has not written: each path of these
 // operations names its own outputs, and only those are shown.
-constexpr std::int32_t kUnwritten = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kUnwrittenValue = std::numeric_limits<std::int32_t>::min();
 
 void AddWritten(ShellOutputs& out, const char* name, std::int32_t value) {
-    if (value != kUnwritten) out.emplace_back(name, std::to_string(value));
+    if (value != kUnwrittenValue) out.emplace_back(name, std::to_string(value));
 }
 
 // An operation on command INDEX of group GROUP that gives nothing but its outcome.
@@ -33,8 +33,8 @@ ShellOperation Training(std::string name, std::string summary,
             {"GROUP", "INDEX"},
             std::move(summary),
             [train](ShellContext& s, const ShellArgs& a, ShellOutputs& out) {
-                std::int32_t conflict = kUnwritten;
-                int error = kUnwritten;
+                std::int32_t conflict = kUnwrittenValue;
+                int error = kUnwrittenValue;
                 const bool ok = (s.controller.*train)(a.Int(0), a.Int(1), conflict, error);
                 AddWritten(out, "conflict", conflict);
                 AddWritten(out, "error", error);
@@ -46,7 +46,7 @@ ShellOperation Recognition(std::string name, std::vector<std::string> params, st
                            bool (ModuleController::*recognize)(int, std::int32_t&)) {
     return {std::move(name), std::move(params), std::move(summary),
             [recognize](ShellContext& s, const ShellArgs& a, ShellOutputs& out) {
-                std::int32_t result = kUnwritten;
+                std::int32_t result = kUnwrittenValue;
                 const bool ok = (s.controller.*recognize)(a.Int(0), result);
                 AddWritten(out, "result", result);
                 return ok;

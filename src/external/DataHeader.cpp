@@ -9,10 +9,10 @@
 namespace parlix {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kSpaceOrTab = " \t";
 
 std::string_view TrimLeft(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
+    const auto first = text.find_first_not_of(kSpaceOrTab);
     return first == std::string_view::npos ? std::string_view{} : text.substr(first);
 }
 
@@ -27,10 +27,10 @@ void ParseLine(std::string_view line, std::vector<DataRow>& rows) {
     }
     constexpr std::size_t kDefine = 8;  // "#define" and its blank
     if (line.size() <= kDefine || !line.starts_with("#define") ||
-        kBlanks.find(line[kDefine - 1]) == std::string_view::npos)
+        kSpaceOrTab.find(line[kDefine - 1]) == std::string_view::npos)
         return;
     const std::string_view rest = line.substr(kDefine);
-    const auto gap = rest.find_first_of(kBlanks);
+    const auto gap = rest.find_first_of(kSpaceOrTab);
     if (gap == std::string_view::npos) return;
     const std::string_view name = rest.substr(0, gap);
     const std::string value(TrimLeft(rest.substr(gap)));

@@ -1,9 +1,9 @@
 #include "external/DataInputs.h"
 
+#include "base/Trim.h"
+
 namespace parlix {
 namespace {
-
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
 
 std::string ReplaceExtension(std::string_view path, std::string_view extension) {
     const auto slash = path.find_last_of('/');
@@ -53,9 +53,9 @@ std::vector<std::string> ParseCombinedGrammarNames(std::string_view text) {
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
 
-        const auto first = line.find_first_not_of(kBlanks);
+        const auto first = line.find_first_not_of(kLineBlanks);
         if (first == std::string_view::npos) continue;
-        line = line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
+        line = line.substr(first, line.find_last_not_of(kLineBlanks) - first + 1);
 
         // Written on Windows the paths use backslashes; a slash only counts without one.
         auto cut = line.find_last_of('\\');

@@ -1,13 +1,11 @@
 #include "external/DirectivePattern.h"
 
+#include "base/Chars.h"
+
 namespace parlix {
 namespace {
 
 // The blanks of the C locale, as a formatted scan skips them.
-constexpr bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::size_t SkipBlanks(std::string_view text, std::size_t at) {
     while (at < text.size() && IsBlank(text[at])) ++at;
     return at;

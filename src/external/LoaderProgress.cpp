@@ -1,19 +1,12 @@
 #include "external/LoaderProgress.h"
 
+#include "base/Chars.h"
+
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 namespace parlix {
 namespace {
-
-bool IsBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The number that a C library would read starting at text[0]; saturates.
 long long ReadSigned(std::string_view text) {

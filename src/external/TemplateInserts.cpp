@@ -1,5 +1,6 @@
 #include "external/TemplateInserts.h"
 
+#include "base/Chars.h"
 #include "base/Text.h"
 
 namespace parlix {
@@ -9,10 +10,6 @@ constexpr int kInserts = 5;
 constexpr int kLabelInsert = 4;
 // Longer runs of digits in a conversion would ask for gigabytes of padding.
 constexpr std::size_t kMaxConversionDigits = 4;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool ConversionFits(std::string_view conversion) {
     if (conversion.empty()) return false;

@@ -3,7 +3,7 @@
 namespace parlix {
 namespace {
 
-bool IsBlank(char c) {
+bool IsSpaceOrTab(char c) {
     return c == ' ' || c == '\t';
 }
 
@@ -41,7 +41,7 @@ std::vector<std::string> SplitToolArguments(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        if (!quoted && IsBlank(c)) {
+        if (!quoted && IsSpaceOrTab(c)) {
             if (inArgument) arguments.push_back(std::move(current));
             current.clear();
             inArgument = false;

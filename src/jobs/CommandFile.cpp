@@ -1,5 +1,6 @@
 #include "jobs/CommandFile.h"
 
+#include "base/Chars.h"
 #include "base/FileText.h"
 
 #include <fmt/format.h>
@@ -9,15 +10,6 @@
 
 namespace parlix {
 namespace {
-
-// What a formatted scan skips as blanks.
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool IsHexDigit(char c) {
     return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');

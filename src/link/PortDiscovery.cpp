@@ -1,6 +1,7 @@
 #include "link/PortDiscovery.h"
 
 #include "base/Cancellation.h"
+#include "base/Chars.h"
 #include "base/Status.h"
 #include "link/SimDeviceList.h"
 
@@ -17,10 +18,6 @@
 
 namespace parlix {
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Compares two runs of decimal digits by value, whatever their length.
 int CompareNumbers(std::string_view a, std::string_view b) {

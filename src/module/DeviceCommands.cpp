@@ -5,18 +5,10 @@
 #include "module/Exchange.h"
 #include "module/ModuleController.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
 
 namespace parlix {
 namespace {
-
-// A negative status wait means "no limit", so a wait computed from the
-// caller's numbers is kept within 0 and INT_MAX.
-int BoundedTenths(std::int64_t tenths) {
-    return static_cast<int>(std::clamp<std::int64_t>(tenths, 0, INT_MAX));
-}
 
 // The token commands count time in units of 24576/895 ms (about 27.5 ms),
 // rounded; any positive time is at least one unit.

@@ -7,6 +7,8 @@
 #include "module/ModuleLink.h"
 #include "module/ModuleReporter.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -18,6 +20,12 @@ namespace parlix {
 
 // How long most commands wait for their status, in tenths of a second.
 inline constexpr int kReplyWait = 30;
+
+// A negative status wait means "no limit", so a wait computed from the
+// caller's numbers is kept within 0 and INT_MAX.
+constexpr int BoundedTenths(std::int64_t tenths) {
+    return static_cast<int>(std::clamp<std::int64_t>(tenths, 0, INT_MAX));
+}
 
 // The argument values of one command, however the caller holds them. It only
 // refers to them, so it lives no longer than the call it is passed to.

@@ -5,20 +5,9 @@
 #include "module/Exchange.h"
 #include "module/ModuleController.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
 
 namespace parlix {
-namespace {
-
-// A negative status wait means "no limit", so a wait computed from the
-// caller's numbers is kept within 0 and INT_MAX.
-int BoundedTenths(std::int64_t tenths) {
-    return static_cast<int>(std::clamp<std::int64_t>(tenths, 0, INT_MAX));
-}
-
-}  // namespace
 
 // A negative time-out polls the recording started earlier; otherwise the
 // recording starts and its outcome comes later, so nothing is awaited.

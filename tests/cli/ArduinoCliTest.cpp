@@ -3,6 +3,7 @@
 // one error and leaves the board fit for the next connection.
 #include "sim/ArduinoBoard.h"
 #include "sim/SimServer.h"
+#include "support/DemoModule.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -20,14 +21,13 @@ using sim::ArduinoBoard;
 using sim::BoardKind;
 using ::testing::HasSubstr;
 
-constexpr const char* kDemo = PARLIX_SOURCE_DIR "/res/data/sim/demo-module.json";
-
 class ArduinoCliTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        server.AddDevice("module", sim::ModuleDevice::FromFile(kDemo));
+        server.AddDevice("module", sim::ModuleDevice::FromFile(kDemoModule));
         for (const BoardKind kind : sim::AllBoardKinds()) {
-            auto board = std::make_shared<ArduinoBoard>(kind, sim::ModuleDevice::FromFile(kDemo));
+            auto board =
+                std::make_shared<ArduinoBoard>(kind, sim::ModuleDevice::FromFile(kDemoModule));
             board->ListIn(&server);
             server.AddDevice(board->PortName(), board);
             boards[kind] = board;

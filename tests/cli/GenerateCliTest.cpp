@@ -3,6 +3,7 @@
 #include "link/StampIdentification.h"
 #include "sim/SimServer.h"
 #include "sim/StampHost.h"
+#include "support/DemoModule.h"
 #include "support/ReadFile.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
@@ -21,16 +22,15 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* kDemo = PARLIX_SOURCE_DIR "/res/data/sim/demo-module.json";
 constexpr const char* kTemplates = PARLIX_SOURCE_DIR "/tests/external/templates/";
 
 class GenerateCliTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        server.AddDevice("module", sim::ModuleDevice::FromFile(kDemo));
-        server.AddDevice("module-2", sim::ModuleDevice::FromFile(kDemo));
-        auto stamp =
-            std::make_shared<sim::StampHost>(StampKind::BS2, sim::ModuleDevice::FromFile(kDemo));
+        server.AddDevice("module", sim::ModuleDevice::FromFile(kDemoModule));
+        server.AddDevice("module-2", sim::ModuleDevice::FromFile(kDemoModule));
+        auto stamp = std::make_shared<sim::StampHost>(StampKind::BS2,
+                                                      sim::ModuleDevice::FromFile(kDemoModule));
         server.AddDevice(stamp->PortName(), stamp);
         ASSERT_FALSE(server.Start());
         // The program folder is the executable's: a copy of it reads this Config.ini.

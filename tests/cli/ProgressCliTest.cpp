@@ -29,7 +29,7 @@ std::string Written(std::FILE* file) {
 }
 
 // As the jobs' shared bar moves: a section opening sets the range, a step the position.
-struct Step {
+struct BarStep {
     const char* label;  // nullptr: keep the last one
     std::uint32_t range;
     std::uint32_t pos;
@@ -38,17 +38,17 @@ struct Step {
 struct LinesCase {
     const char* name;
     bool quiet;
-    std::vector<Step> steps;
+    std::vector<BarStep> steps;
     std::string lines;
 };
 
-std::vector<Step> Walk(const char* label, std::uint32_t range) {
-    std::vector<Step> steps{{label, range, 1}};
+std::vector<BarStep> Walk(const char* label, std::uint32_t range) {
+    std::vector<BarStep> steps{{label, range, 1}};
     for (std::uint32_t pos = 2; pos <= range; ++pos) steps.push_back({nullptr, range, pos});
     return steps;
 }
 
-std::vector<Step> Join(std::vector<Step> a, const std::vector<Step>& b) {
+std::vector<BarStep> Join(std::vector<BarStep> a, const std::vector<BarStep>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -88,7 +88,7 @@ TEST(CliProgressLinesTest, OffATerminalALineEachTenthOfTheWay) {
             cli::CliFrontEnd front(out, err);
             front.SetShowProgress(true);
             front.SetQuiet(c.quiet);
-            for (const Step& step : c.steps) {
+            for (const BarStep& step : c.steps) {
                 if (step.label) front.SetProgressLabel(step.label);
                 front.SetProgressRange(step.range);
                 front.SetProgressPos(step.pos);

@@ -6,6 +6,7 @@
 #include "sim/RoboNovaHost.h"
 #include "sim/SimServer.h"
 #include "sim/StampHost.h"
+#include "support/DemoModule.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -26,10 +27,8 @@ using sim::StampHost;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* kDemo = PARLIX_SOURCE_DIR "/res/data/sim/demo-module.json";
-
 std::shared_ptr<sim::ModuleDevice> Demo() {
-    return sim::ModuleDevice::FromFile(kDemo);
+    return sim::ModuleDevice::FromFile(kDemoModule);
 }
 
 class StampCliTest : public ::testing::Test {

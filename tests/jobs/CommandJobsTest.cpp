@@ -44,10 +44,6 @@ std::string Values(int value) {
     return s;
 }
 
-ShownMessage Error(const std::string& text) {
-    return {text, "Error", BoxIcon::Error};
-}
-
 class CommandExportTest : public JobFixture {
   protected:
     std::string path = dir.File("out.vrcmd");

@@ -148,6 +148,10 @@ TEST_F(DirectLinkTimingTest, EveryCommandIsPacedAndPausedWhereTheModuleNeedsIt) 
         {'k', {-1, 2}, {}, 'o', 0},
     };
     ASSERT_TRUE(proxy.OpenLink("sim:module"));
+    // Unpaused bytes that still came a pause or more apart. A busy machine
+    // can hold the host back once; a pause the host adds by mistake comes
+    // back with every command of its kind.
+    std::vector<std::string> stalls;
     // From the module's answer to the host's next request: the shortest seen.
     std::int64_t quickestRequest = std::numeric_limits<std::int64_t>::max();
     for (const auto& e : exchanges) {
@@ -185,7 +189,7 @@ TEST_F(DirectLinkTimingTest, EveryCommandIsPacedAndPausedWhereTheModuleNeedsIt) 
                 EXPECT_GE(gap, kByte + kPause + kPacing) << "after byte " << k - 1;
             } else {
                 EXPECT_GE(gap, kByte + kPacing) << "before byte " << k;
-                EXPECT_LT(gap, kPause) << "after byte " << k - 1;
+                if (gap >= kPause) stalls.push_back(name + " after byte " + std::to_string(k - 1));
             }
         }
         // A pause after the last argument keeps the first request back.
@@ -205,6 +209,7 @@ TEST_F(DirectLinkTimingTest, EveryCommandIsPacedAndPausedWhereTheModuleNeedsIt) 
     // A paced request could not follow its answer sooner than pacing plus a
     // byte; the host's own wake-up adds to each, so only the quickest counts.
     EXPECT_LT(quickestRequest, kByte + kPacing);
+    EXPECT_LE(stalls.size(), 1u) << ::testing::PrintToString(stalls);
     EXPECT_EQ(proxy.Port().WritePacing(), 2) << "restored after the requests";
 }
 

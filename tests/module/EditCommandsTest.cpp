@@ -10,12 +10,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-ShownMessage Error(std::string text) {
-    return {std::move(text), "Error", 16};
-}
-
 // 516 digits in both cases, and the values they stand for.
-std::string DataDigits() {
+std::string MixedCaseDigits() {
     std::string digits;
     for (int i = 0; i < 516; ++i) digits += "0123456789abcdefABCDEF"[i % 22];
     return digits;
@@ -125,7 +121,7 @@ TEST_F(EditCommandsTest, RenameKeepsWhatTheModuleCanStore) {
 
 TEST_F(EditCommandsTest, ImportSendsTheDigitsAsValues) {
     Answer({'o'});
-    EXPECT_TRUE(controller.ImportCommandData(3, 2, DataDigits()));
+    EXPECT_TRUE(controller.ImportCommandData(3, 2, MixedCaseDigits()));
     EXPECT_THAT(direct.calls, ElementsAre("purge", "send:~[8,3,2" + DataValues() + "]"));
     EXPECT_THAT(direct.statusTimeouts, ElementsAre(30));
     EXPECT_THAT(front.PromptEvents(),
@@ -141,7 +137,7 @@ TEST_F(EditCommandsTest, ImportFailures) {
         bool sent;
         ShownMessage message;
     };
-    const std::string good = DataDigits();
+    const std::string good = MixedCaseDigits();
     const std::vector<Case> cases = {
         {"digit G",
          good.substr(0, 100) + "G" + good.substr(101),
@@ -177,7 +173,7 @@ TEST_F(EditCommandsTest, ImportFailures) {
 TEST_F(EditCommandsTest, ImportWithoutALinkReportsTheSendFailure) {
     controller.Link().Disconnect();
     front.Clear();
-    EXPECT_FALSE(controller.ImportCommandData(3, 2, DataDigits()));
+    EXPECT_FALSE(controller.ImportCommandData(3, 2, MixedCaseDigits()));
     EXPECT_THAT(front.Messages(), ElementsAre(Error("Could not import command 2 in group 3.\n\n\n" +
                                                     kInvalidHandleText)));
 }
@@ -186,7 +182,7 @@ TEST_F(EditCommandsTest, ImportWithoutALinkReportsTheSendFailure) {
 using EditWireTest = WireFixture;
 
 TEST_F(EditWireTest, CommandsOnTheLine) {
-    const std::string digits = DataDigits();
+    const std::string digits = MixedCaseDigits();
     std::string dataBytes;
     for (int i = 0; i < 516; ++i) {
         const int v = i % 22;

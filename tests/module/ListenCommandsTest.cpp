@@ -19,16 +19,6 @@ using Replies = std::deque<std::optional<std::int32_t>>;
 
 constexpr std::int32_t kUntouched = 777;
 
-ShownMessage Error(std::string text) {
-    return {std::move(text), "Error", 16};
-}
-ShownMessage Warning(std::string text) {
-    return {std::move(text), "Warning", 48};
-}
-ShownMessage Information(std::string text) {
-    return {std::move(text), "Information", 64};
-}
-
 class ListenCommandsTest : public ControllerFixture {
   protected:
     void SetUp() override {

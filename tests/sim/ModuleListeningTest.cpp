@@ -9,7 +9,7 @@ using nlohmann::json;
 using Kind = Outcome::Kind;
 using Clock = std::chrono::steady_clock;
 
-const json kContent = json::parse(R"({
+const json kListeningContent = json::parse(R"({
   "identity": "J",
   "timeout": 1,
   "groups": {
@@ -24,7 +24,7 @@ const json kContent = json::parse(R"({
 
 class ModuleListeningTest : public ModuleFixture {
   protected:
-    void SetUp() override { Load(kContent); }
+    void SetUp() override { Load(kListeningContent); }
 };
 
 TEST_F(ModuleListeningTest, TrainingOutcomes) {
@@ -46,7 +46,7 @@ TEST_F(ModuleListeningTest, TrainingOutcomes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Load(kContent);
+        Load(kListeningContent);
         if (c.outcome) module->Script(Activity::Train, *c.outcome);
         const auto answer = Ask('t', {1, 1}, c.reply.size(), 3000ms);
         EXPECT_EQ(answer.status, static_cast<std::uint8_t>(c.status));
@@ -108,7 +108,7 @@ TEST_F(ModuleListeningTest, VerificationOutcomes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Load(kContent);
+        Load(kListeningContent);
         if (c.outcome) module->Script(Activity::Verify, *c.outcome);
         const auto answer = Ask('~', {21, 1, 0}, c.reply.size());
         EXPECT_EQ(answer.status, static_cast<std::uint8_t>(c.status));
@@ -194,7 +194,7 @@ TEST_F(ModuleListeningTest, RecordingThatEndsOtherwise) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Load(kContent);
+        Load(kListeningContent);
         module->ChangeMemory([&c](ModuleMemory& m) { m.messageCapacity = c.capacity; });
         module->Script(Activity::Record, c.outcome);
         EXPECT_EQ(Status('r', {-1, 5, 8, 0}, 3000ms), static_cast<std::uint8_t>(c.status));

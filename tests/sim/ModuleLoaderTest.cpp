@@ -13,7 +13,7 @@ const Bytes kWake{0xA5, 0xC3, 0x96, 0xE1};
 const Bytes kReady{0xB7, 0x01};
 constexpr std::uint8_t kAck = 0x06, kNak = 0x15, kRefused = 0x18;
 
-Bytes Frame(char command, const Bytes& payload) {
+Bytes LoaderFrame(char command, const Bytes& payload) {
     Bytes frame{0x01, static_cast<std::uint8_t>(command), static_cast<std::uint8_t>(payload.size()),
                 static_cast<std::uint8_t>(payload.size() >> 8)};
     frame.insert(frame.end(), payload.begin(), payload.end());
@@ -31,7 +31,7 @@ Bytes Le32(std::uint32_t v) {
 Bytes Write(std::uint32_t address, const Bytes& data) {
     Bytes payload = Le32(address);
     payload.insert(payload.end(), data.begin(), data.end());
-    return Frame('W', payload);
+    return LoaderFrame('W', payload);
 }
 
 class ModuleLoaderTest : public ModuleFixture {
@@ -42,7 +42,7 @@ class ModuleLoaderTest : public ModuleFixture {
     }
     void Enter(char kind = 'F') {
         ASSERT_EQ(Exchange(kWake), kReady);
-        ASSERT_EQ(Exchange(Frame('B', {static_cast<std::uint8_t>(kind)})), Bytes{kAck});
+        ASSERT_EQ(Exchange(LoaderFrame('B', {static_cast<std::uint8_t>(kind)})), Bytes{kAck});
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(ModuleLoaderTest, WakeSequenceEntersTheLoaderWhereCommandsGetNoAnswer) {
 
 TEST_F(ModuleLoaderTest, FramesThatDoNotCheckOrCannotBeDone) {
     Enter();
-    Bytes bad = Frame('P', {});
+    Bytes bad = LoaderFrame('P', {});
     bad.back() ^= 1;
     struct Case {
         const char* name;
@@ -67,12 +67,12 @@ TEST_F(ModuleLoaderTest, FramesThatDoNotCheckOrCannotBeDone) {
     };
     const Case cases[] = {
         {"bad CRC", bad, {kNak}},
-        {"unknown command", Frame('Q', {}), {kRefused}},
-        {"erase off a sector start", Frame('E', Le32(10)), {kRefused}},
+        {"unknown command", LoaderFrame('Q', {}), {kRefused}},
+        {"erase off a sector start", LoaderFrame('E', Le32(10)), {kRefused}},
         {"write beyond the flash", Write(0x3FFFFF, {1, 2}), {kRefused}},
-        {"unsupported rate", Frame('S', Le32(57600)), {kRefused}},
-        {"verify of nothing", Frame('V', {0, 0, 0, 0, 0, 0}), {kRefused}},
-        {"ping", Frame('P', {}), {kAck}},
+        {"unsupported rate", LoaderFrame('S', Le32(57600)), {kRefused}},
+        {"verify of nothing", LoaderFrame('V', {0, 0, 0, 0, 0, 0}), {kRefused}},
+        {"ping", LoaderFrame('P', {}), {kAck}},
     };
     for (const Case& c : cases) EXPECT_EQ(Exchange(c.frame), c.answer) << c.name;
     // A frame whose bytes stop half way is answered NAK once the gap has passed.
@@ -85,25 +85,25 @@ TEST_F(ModuleLoaderTest, VerifyReadsErasedBytesAsFF) {
     ASSERT_EQ(Exchange(Write(0x400, {0x12, 0x34})), Bytes{kAck});
     const Bytes expected{0x12, 0x34, 0xFF};
     const std::uint16_t crc = LoaderCrc16(expected.data(), expected.size());
-    EXPECT_EQ(Exchange(Frame('V', {0x00, 0x04, 0, 0, 3, 0})),
+    EXPECT_EQ(Exchange(LoaderFrame('V', {0x00, 0x04, 0, 0, 3, 0})),
               (Bytes{kAck, static_cast<std::uint8_t>(crc >> 8), static_cast<std::uint8_t>(crc)}));
-    ASSERT_EQ(Exchange(Frame('E', Le32(0x400))), Bytes{kAck});
+    ASSERT_EQ(Exchange(LoaderFrame('E', Le32(0x400))), Bytes{kAck});
     const Bytes erased{0xFF, 0xFF, 0xFF};
     const std::uint16_t empty = LoaderCrc16(erased.data(), erased.size());
     EXPECT_EQ(
-        Exchange(Frame('V', {0x00, 0x04, 0, 0, 3, 0})),
+        Exchange(LoaderFrame('V', {0x00, 0x04, 0, 0, 3, 0})),
         (Bytes{kAck, static_cast<std::uint8_t>(empty >> 8), static_cast<std::uint8_t>(empty)}));
 }
 
 TEST_F(ModuleLoaderTest, TheLoaderHearsOnlyItsOwnRate) {
     Enter();
-    ASSERT_EQ(Exchange(Frame('S', Le32(115200))), Bytes{kAck});
+    ASSERT_EQ(Exchange(LoaderFrame('S', Le32(115200))), Bytes{kAck});
     // Still at 9600 on the host's side: the loader hears noise.
-    EXPECT_TRUE(Exchange(Frame('P', {})).empty());
+    EXPECT_TRUE(Exchange(LoaderFrame('P', {})).empty());
     LineSettings fast;
     fast.baud = 115200;
     host->Line().SetLine(fast);
-    EXPECT_EQ(Exchange(Frame('P', {})), Bytes{kAck});
+    EXPECT_EQ(Exchange(LoaderFrame('P', {})), Bytes{kAck});
 }
 
 TEST_F(ModuleLoaderTest, GoHandsOverOnlyAnImageThatChecks) {
@@ -113,10 +113,10 @@ TEST_F(ModuleLoaderTest, GoHandsOverOnlyAnImageThatChecks) {
     image.insert(image.end(), length.begin(), length.end());
     ASSERT_EQ(Exchange(Write(0, image)), Bytes{kAck});
     // The code is not all there yet.
-    EXPECT_EQ(Exchange(Frame('G', {})), Bytes{kRefused});
+    EXPECT_EQ(Exchange(LoaderFrame('G', {})), Bytes{kRefused});
     EXPECT_TRUE(module->InLoader());
     ASSERT_EQ(Exchange(Write(12, {1, 2, 3, 4})), Bytes{kAck});
-    EXPECT_EQ(Exchange(Frame('G', {})), Bytes{kAck});
+    EXPECT_EQ(Exchange(LoaderFrame('G', {})), Bytes{kAck});
     EXPECT_FALSE(module->InLoader());
     EXPECT_EQ(module->Memory().FirmwareId(), 12);
     EXPECT_EQ(Status('x'), 'x');
@@ -126,7 +126,7 @@ TEST_F(ModuleLoaderTest, GoHandsOverOnlyAnImageThatChecks) {
 TEST_F(ModuleLoaderTest, CustomDataThatIsNoImageIsRefused) {
     Enter('D');
     ASSERT_EQ(Exchange(Write(0, {1, 2, 3})), Bytes{kAck});
-    EXPECT_EQ(Exchange(Frame('G', {})), Bytes{kRefused});
+    EXPECT_EQ(Exchange(LoaderFrame('G', {})), Bytes{kRefused});
     EXPECT_TRUE(module->InLoader());
 }
 

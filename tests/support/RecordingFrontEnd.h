@@ -8,6 +8,7 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace parlix::test {
@@ -32,6 +33,17 @@ struct ShownMessage {
 
 // Readable failures: the text with its line breaks escaped.
 void PrintTo(const ShownMessage& message, std::ostream* os);
+
+// The plain boxes, each with its title and icon.
+inline ShownMessage Error(std::string text) {
+    return {std::move(text), "Error", BoxIcon::Error};
+}
+inline ShownMessage Warning(std::string text) {
+    return {std::move(text), "Warning", BoxIcon::Warning};
+}
+inline ShownMessage Information(std::string text) {
+    return {std::move(text), "Information", BoxIcon::Information};
+}
 
 class RecordingFrontEnd : public FrontEnd {
   public:

@@ -4,6 +4,7 @@
 // Debian's Arduino tool chain, for modules with awkward labels or none.
 #include "sim/ModuleDevice.h"
 #include "sim/SimServer.h"
+#include "support/DemoModule.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr const char* kDemo = PARLIX_SOURCE_DIR "/res/data/sim/demo-module.json";
 constexpr const char* kGoldenDir = PARLIX_SOURCE_DIR "/tests/res/golden/templates/";
 
 // Labels that only fit a language through the template's prefixes: empty
@@ -42,7 +42,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 class TemplateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        server.AddDevice("module", sim::ModuleDevice::FromFile(kDemo));
+        server.AddDevice("module", sim::ModuleDevice::FromFile(kDemoModule));
         server.AddDevice("empty", sim::ModuleDevice::FromJson(nlohmann::json::parse(R"({})")));
         server.AddDevice("awkward", sim::ModuleDevice::FromJson(nlohmann::json::parse(kAwkward)));
         ASSERT_FALSE(server.Start());
