@@ -10,10 +10,26 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # Tests start their own simulators on private sockets; keep them off the user's.
 export XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-# The tests spend most of their time waiting on simulated modules and boards
-# at the pace of their links (a fully parallel run keeps the CPU less than
-# half busy), so many run side by side.
-parallel=$(($(nproc) * 4))
+# Most tests spend their time waiting on simulated modules and boards at the
+# pace of their links: many of them run side by side (a fully parallel run
+# keeps the CPU less than half busy). The window's tests, the fault scenarios
+# and the link's timing checks need the CPU when they need it, so they run a
+# few at a time, beside the rest.
+sensitive='^Faults/FaultScenarioTest|^DirectLinkTimingTest\.'
+run_tests() { # run_tests DIR EXCLUDED-REGEX [ctest filters for every group]
+    local dir=$1 excluded=$2 failed=0 pid
+    shift 2
+    ctest --test-dir "$dir" --output-on-failure -j 6 --no-tests=error -E "$sensitive|$excluded" \
+        -LE gui "$@" >"$dir/side-by-side.log" 2>&1 &
+    pid=$!
+    ctest --test-dir "$dir" --output-on-failure -j 3 --no-tests=ignore -R "$sensitive" -E "$excluded" \
+        -LE gui "$@" || failed=1
+    ctest --test-dir "$dir" --output-on-failure -j 3 --no-tests=ignore -L gui -E "$excluded" "$@" ||
+        failed=1
+    wait "$pid" || failed=1
+    cat "$dir/side-by-side.log"
+    return "$failed"
+}
 started=$SECONDS
 # Line tables are enough for the sanitizers' and the tests' stack traces, and
 # they build in two thirds of the time of full debug information.
@@ -25,7 +41,7 @@ stage "format"
 
 stage "build and test"
 "$root/scripts/build.sh" "$root/build" -DPARLIX_WERROR=ON
-ctest --test-dir "$root/build" --output-on-failure -j "$parallel" --no-tests=error
+run_tests "$root/build" "^$"
 
 fuzz_seconds=${FUZZ_SECONDS:-10}
 stage "address and undefined-behaviour sanitizers, and the fuzz targets ($fuzz_seconds s each)"
@@ -41,8 +57,7 @@ CC=clang CXX=clang++ BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan
     -DPARLIX_WERROR=ON -DPARLIX_FUZZ=ON -DPARLIX_GUI=OFF -DPARLIX_CLI_TESTS=OFF
 # The fault scenarios and the command line through every simulated board and
 # host drive whole reads for minutes; they run once, in the normal build.
-ctest --test-dir "$root/build-asan" --output-on-failure -j "$parallel" --no-tests=error \
-    -E '^Faults/|^(Boards|Faults)/Arduino(Board|Fault)CliTest|^StampCliTest\.'
+run_tests "$root/build-asan" '^Faults/|^(Boards|Faults)/Arduino(Board|Fault)CliTest|^StampCliTest\.'
 
 # Each target starts from its seeds and any saved crash (a crash there that
 # still crashes fails the run); what it finds goes to a scratch folder, never
@@ -74,6 +89,6 @@ if compgen -G "$root/build-asan/fuzz-runs/*/failed" >/dev/null; then exit 1; fi
 stage "thread sanitizer (threaded code)"
 BUILD_TYPE=Debug TARGETS=threaded-tests "$root/scripts/build.sh" "$root/build-tsan" \
     -DPARLIX_WERROR=ON -DPARLIX_SANITIZE=thread
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    ctest --test-dir "$root/build-tsan" --output-on-failure -j "$parallel" -L threaded --no-tests=error
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+run_tests "$root/build-tsan" "^$" -L threaded
 echo "== all stages passed in $((SECONDS - started)) s"

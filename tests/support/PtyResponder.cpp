@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
+#include <sched.h>
 #include <termios.h>
 #include <unistd.h>
 #include <stdexcept>
@@ -30,6 +32,12 @@ PtyResponder::~PtyResponder() {
 }
 
 void PtyResponder::Run() {
+    // A device answers at its own pace however busy the host machine is; the
+    // host's read time-outs assume so. Where the system allows it, the stand-in
+    // runs ahead of the machine's other work (it only ever waits in poll).
+    sched_param param{};
+    param.sched_priority = 1;
+    ::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &param);
     for (;;) {
         pollfd fds[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) continue;
