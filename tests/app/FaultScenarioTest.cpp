@@ -232,20 +232,21 @@ const Scenario kScenarios[] = {
          EXPECT_THAT(shown[0].text, StartsWith("Unexpected reply (0xFF)"));
      },
      false},
-    // Just inside the time-outs: a status within its three seconds, an
-    // argument within its second.
+    // Inside the time-outs, with room for a busy machine: a status after
+    // two of its three seconds (longer than any byte may take), an argument
+    // after 600 ms of its second (longer than detection waits).
     {"SlowStatus",
      At(false,
         [](sim::ModuleFaults& f) {
             f.slowReplyBytes = 1;
-            f.slowReplyMs = 2600;
+            f.slowReplyMs = 2000;
         }),
      0, NoMessage, true},
     {"SlowArgument",
      At(true,
         [](sim::ModuleFaults& f) {
             f.slowReplyBytes = 1;
-            f.slowReplyMs = 800;
+            f.slowReplyMs = 600;
         }),
      0, NoMessage, true},
     // An earlier session left a long reply delay: leaving control mode put

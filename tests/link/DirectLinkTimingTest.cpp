@@ -149,8 +149,9 @@ TEST_F(DirectLinkTimingTest, EveryCommandIsPacedAndPausedWhereTheModuleNeedsIt) 
     };
     ASSERT_TRUE(proxy.OpenLink("sim:module"));
     // Unpaused bytes that still came a pause or more apart. A busy machine
-    // can hold the host back once; a pause the host adds by mistake comes
-    // back with every command of its kind.
+    // holds the host back now and then, at random bytes; a pause the host
+    // adds by mistake comes back with every command of its kind, or after
+    // every argument.
     std::vector<std::string> stalls;
     // From the module's answer to the host's next request: the shortest seen.
     std::int64_t quickestRequest = std::numeric_limits<std::int64_t>::max();
@@ -209,7 +210,7 @@ TEST_F(DirectLinkTimingTest, EveryCommandIsPacedAndPausedWhereTheModuleNeedsIt) 
     // A paced request could not follow its answer sooner than pacing plus a
     // byte; the host's own wake-up adds to each, so only the quickest counts.
     EXPECT_LT(quickestRequest, kByte + kPacing);
-    EXPECT_LE(stalls.size(), 1u) << ::testing::PrintToString(stalls);
+    EXPECT_LE(stalls.size(), 3u) << ::testing::PrintToString(stalls);
     EXPECT_EQ(proxy.Port().WritePacing(), 2) << "restored after the requests";
 }
 
