@@ -132,9 +132,10 @@ std::optional<CommandFileContents> ParseCommandFile(std::string_view text) {
     return contents;
 }
 
-CommandFileRead ReadCommandFile(const std::string& path, std::string& text, std::size_t limit) {
+CommandFileRead ReadCommandFile(const std::string& path, std::string& text, std::size_t limit,
+                                const std::function<bool()>& giveUp) {
     int error = 0;
-    switch (ReadFileText(path, text, limit, FileKinds::kAny, error)) {
+    switch (ReadFileText(path, text, limit, FileKinds::kAny, error, giveUp)) {
         case FileTextRead::kRead:
             return CommandFileRead::kRead;
         case FileTextRead::kTooLarge:

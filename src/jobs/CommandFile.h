@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,8 +62,10 @@ std::optional<CommandFileContents> ParseCommandFile(std::string_view text);
 enum class CommandFileRead { kRead, kCannotRead, kTooLarge };
 
 // Reads a whole file, pipe or device once, and at most `limit` bytes of it:
-// a longer one gives kTooLarge without reading on to its end.
+// a longer one gives kTooLarge without reading on to its end. A named pipe
+// waits for its writer until `giveUp` says so (kCannotRead then).
 CommandFileRead ReadCommandFile(const std::string& path, std::string& text,
-                                std::size_t limit = kCommandFileMaxBytes);
+                                std::size_t limit = kCommandFileMaxBytes,
+                                const std::function<bool()>& giveUp = {});
 
 }  // namespace parlix

@@ -106,7 +106,8 @@ bool CommandImporterThread::Import(const std::string& path) {
         return Fail(Tr(PX_TR("CommandFile", "Cannot import commands while the module is busy!")));
     // Read once: a pipe cannot be read again, and both passes see the same bytes.
     std::string text;
-    switch (ReadCommandFile(path, text)) {
+    // A pipe without a writer must not hold the thread when it is told to end.
+    switch (ReadCommandFile(path, text, kCommandFileMaxBytes, [this] { return QuitRequested(); })) {
         case CommandFileRead::kRead:
             break;
         case CommandFileRead::kCannotRead:

@@ -75,6 +75,13 @@ class ProgramThreadImpl : public ProgramNotify {
         thread_ = std::thread();
     }
 
+    // Whether Stop() has been called: a run that waits on something other
+    // than the module gives up.
+    bool QuitRequested() {
+        std::lock_guard lock(lock_);
+        return quit_;
+    }
+
     bool IsRunning() {
         std::lock_guard lock(lock_);
         return running_;

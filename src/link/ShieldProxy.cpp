@@ -251,12 +251,19 @@ LinkResult ShieldProxy::DetectModule() {
     port_.SetWritePacing(5);
     std::uint8_t reply = 0;
     LinkResult r = port_.Query('b', reply);
-    if (!r) r = port_.Query('b', reply);
+    if (!r) {
+        // A late answer to the first request must not pass for the next one's.
+        port_.Purge();
+        r = port_.Query('b', reply);
+    }
     if (r) r = port_.Expect('b', 'o');
     if (r) r = port_.Expect('x', 'x');
     if (!r) return r;
+    port_.Purge();
     std::uint8_t identity = 0;
     if (!(r = port_.Query(kArgRequest, identity))) return r;
+    // A late 'o' or 'x' relayed after the purge is no identity.
+    if (identity == 'o' || identity == 'x') return r.Refused();
     deviceDetail_ = fmt::format("{} Rev {}", ModelName(identity), Revision(identity));
     return r;
 }

@@ -120,6 +120,22 @@ const Fault kFaults[] = {
          b.Module().SetFaults(f);
      },
      "Unexpected"},
+    {"module byte lost during a read", BoardKind::Leonardo,
+     [](ArduinoBoard& b) {
+         sim::ModuleFaults f;
+         f.afterCommands = 30;
+         f.dropReplyBytes = 1;
+         b.Module().SetFaults(f);
+     },
+     ""},
+    {"module silent during a read", BoardKind::Uno,
+     [](ArduinoBoard& b) {
+         sim::ModuleFaults f;
+         f.afterCommands = 30;
+         f.silent = true;
+         b.Module().SetFaults(f);
+     },
+     ""},
     {"module unplugged during a read", BoardKind::Mega,
      [](ArduinoBoard& b) {
          sim::ModuleFaults f;

@@ -18,6 +18,8 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <string>
+#include <string_view>
 
 namespace parlix::test {
 namespace {
@@ -187,6 +189,12 @@ TEST_F(StampCliTest, FaultsEndWithOneErrorAndTheNextConnectionWorks) {
     moduleGarbage.garbleReplyBytes = 1;
     sim::ModuleFaults moduleUnplug;
     moduleUnplug.unplugAfterCommands = 30;
+    sim::ModuleFaults moduleLost;
+    moduleLost.afterCommands = 30;
+    moduleLost.dropReplyBytes = 1;
+    sim::ModuleFaults moduleSilent;
+    moduleSilent.afterCommands = 30;
+    moduleSilent.silent = true;
     struct Case {
         const char* name;
         bool stamp;  // else the controller
@@ -222,6 +230,8 @@ TEST_F(StampCliTest, FaultsEndWithOneErrorAndTheNextConnectionWorks) {
          "Could not connect to device at port"},
         {"Stamp: silent during a read", true, StampHost::kProgramStart, Fault(400, silent), {}, ""},
         {"Stamp: module garbage during a read", true, 0, {}, moduleGarbage, "Unexpected"},
+        {"Stamp: module byte lost during a read", true, 0, {}, moduleLost, ""},
+        {"Stamp: module silent during a read", true, 0, {}, moduleSilent, ""},
         {"controller: garbage during detection",
          false,
          RoboNovaHost::kIdentify,
@@ -246,6 +256,9 @@ TEST_F(StampCliTest, FaultsEndWithOneErrorAndTheNextConnectionWorks) {
          Fault(200, silent),
          {},
          ""},
+        {"controller: module garbage during a read", false, 0, {}, moduleGarbage, "Unexpected"},
+        {"controller: module byte lost during a read", false, 0, {}, moduleLost, ""},
+        {"controller: module silent during a read", false, 0, {}, moduleSilent, ""},
         {"controller: module unplugged during a read",
          false,
          0,
@@ -256,7 +269,8 @@ TEST_F(StampCliTest, FaultsEndWithOneErrorAndTheNextConnectionWorks) {
     // Each case on a host of its own, so that they can run side by side.
     std::vector<std::string> names;
     std::map<std::string, const Case*> byName;
-    std::map<std::string, std::function<void(bool)>> arm;  // true: inject, false: clear
+    std::map<std::string, std::function<void(bool)>> arm;    // true: inject, false: clear
+    std::map<std::string, std::function<int()>> violations;  // bytes the host's protocol forbids
     int n = 0;
     for (const Case& c : cases) {
         const std::string name = "fault-" + std::to_string(n++);
@@ -271,6 +285,7 @@ TEST_F(StampCliTest, FaultsEndWithOneErrorAndTheNextConnectionWorks) {
                                 static_cast<StampHost::Phase>(c.phase));
                 module->SetFaults(on ? c.module : sim::ModuleFaults{});
             };
+            violations[name] = [host] { return host->Violations(); };
         } else {
             auto host = std::make_shared<RoboNovaHost>(module);
             server.AddDevice(name, host);
@@ -279,6 +294,7 @@ TEST_F(StampCliTest, FaultsEndWithOneErrorAndTheNextConnectionWorks) {
                                 static_cast<RoboNovaHost::Phase>(c.phase));
                 module->SetFaults(on ? c.module : sim::ModuleFaults{});
             };
+            violations[name] = [host] { return host->Violations(); };
         }
     }
     InParallel(names, [&](const std::string& name) {
@@ -288,11 +304,21 @@ TEST_F(StampCliTest, FaultsEndWithOneErrorAndTheNextConnectionWorks) {
         EXPECT_EQ(r.exitCode, 1) << c.name;
         EXPECT_EQ(CountBoxes(r.err, "Error"), 1) << c.name << "\n" << r.err;
         EXPECT_THAT(r.err, HasSubstr(c.error)) << c.name;
+        // Detection tries every kind of host, so only a fault once connected
+        // shows whether the host kept to its protocol, then and after.
+        const bool connected = std::string_view(c.name).ends_with("during a read");
+        const int wrong = violations[name]();
+        if (connected) {
+            EXPECT_EQ(wrong, 0) << c.name;
+        }
 
         arm[name](false);
         const auto again = Cli({"--port", "sim:" + name, "info"});
         EXPECT_EQ(again.exitCode, 0) << c.name << again.err;
         EXPECT_THAT(again.out, HasSubstr("Firmware ID: 12")) << c.name;
+        if (connected) {
+            EXPECT_EQ(violations[name](), wrong) << c.name;
+        }
     });
 }
 

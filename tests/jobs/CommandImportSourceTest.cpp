@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace parlix::test {
@@ -154,6 +155,43 @@ TEST_F(CommandImportSourceTest, ImportsFromANamedPipe) {
     EXPECT_THAT(front.Messages(), IsEmpty());
     EXPECT_THAT(Sends(), ElementsAre("u[1,0]", "e[1,0]", "~[8,1,0,...]", "~[21,1,0]", "p[1,0]"));
     EXPECT_EQ(model().GetListCount(1), 1);
+}
+
+// Whether some file descriptor of this process has `path` open.
+bool OpenHere(const std::string& path) {
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        std::error_code linkError;
+        if (std::filesystem::read_symlink(fd.path(), linkError) == path) return true;
+    }
+    return false;
+}
+
+// A named pipe that nobody writes: the import waits for it, and ending the
+// job ends the wait, where the thread used to hang in open() for ever.
+TEST_F(CommandImportSourceTest, PipeWithoutAWriterLetsTheJobEnd) {
+    const std::string path = dir.File("silent.vrcmd");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << std::strerror(errno);
+    importer.SetNotifyTarget(&front);
+    importer.Request(path);
+    importer.Start();
+    // On failure a writer that comes and goes frees the reader, so that the test ends.
+    const auto release = [&] {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    };
+    if (!WaitUntil([&] { return OpenHere(path); }, std::chrono::seconds(20))) {
+        ADD_FAILURE() << "the pipe was never opened";
+        return release();
+    }
+    auto stopped = std::async(std::launch::async, [&] { importer.Stop(); });
+    if (stopped.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the job never ended";
+        return release();
+    }
+    EXPECT_FALSE(importer.Succeeded());
+    EXPECT_THAT(front.Messages(), ElementsAre(ShownMessage{kCannotOpen, "Error", BoxIcon::Error}));
+    EXPECT_THAT(Sends(), IsEmpty());
 }
 
 // The writer goes on past the cap; the reader stops there without its end.

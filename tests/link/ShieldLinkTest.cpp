@@ -320,5 +320,42 @@ TEST_F(ShieldLinkTest, SessionKeepsItsPacingAndEndsWithTheSketchsQuestionMark) {
     EXPECT_FALSE(proxy.Port().Query('b', reply));
 }
 
+// A module behind the sketch whose answers come after the 250 ms read
+// time-out, once or every time: finding it either names it rightly or fails,
+// and a late answer never passes for its identity.
+TEST_F(ShieldLinkTest, LateModuleAnswersNeverNameTheModuleWrongly) {
+    struct Case {
+        const char* name;
+        int spared;  // module replies in time before the late ones
+        int late;
+        int lateMs;
+        bool mayConnect;
+    };
+    const Case cases[] = {
+        {"first wake-up answer late", 0, 1, 300, true},
+        {"first firmware-ID answer late", 3, 1, 300, true},
+        {"every answer late", 0, 1000, 300, false},
+        {"every firmware-ID answer late", 3, 1000, 300, false},
+    };
+    ArduinoBoard& board = *boards[BoardKind::Uno];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenAndDetect(BoardKind::Uno);
+        sim::ModuleFaults faults;
+        faults.afterReplyBytes = c.spared;
+        faults.slowReplyBytes = c.late;
+        faults.slowReplyMs = c.lateMs;
+        board.Module().SetFaults(faults);
+        if (proxy.ConnectModule()) {
+            EXPECT_TRUE(c.mayConnect);
+            EXPECT_EQ(proxy.GetDeviceDetail(), "Parlix Rev 2");
+        } else {
+            EXPECT_EQ(proxy.GetDeviceDetail(), "VR Module N/A");
+        }
+        board.Module().SetFaults({});
+        proxy.CloseLink();
+    }
+}
+
 }  // namespace
 }  // namespace parlix::test
