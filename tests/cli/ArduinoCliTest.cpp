@@ -97,6 +97,16 @@ sim::ModuleFaults After(int spared, std::function<void(sim::ModuleFaults&)> set)
     return f;
 }
 
+// A fault of the module behind the sketch, some commands into the read.
+std::function<void(ArduinoBoard&)> DuringARead(void (*set)(sim::ModuleFaults&)) {
+    return [set](ArduinoBoard& b) {
+        sim::ModuleFaults f;
+        f.afterCommands = 30;
+        set(f);
+        b.Module().SetFaults(f);
+    };
+}
+
 // The Mega answers detection with 9 bytes, leaving its boot loader with 8,
 // the handshake with 2 and the module's two 'b' with 2.
 const Fault kFaults[] = {
@@ -113,29 +123,11 @@ const Fault kFaults[] = {
      [](ArduinoBoard& b) { b.SetFaults(After(10, [](auto& f) { f.unplug = true; })); },
      "Could not connect to device at port"},
     {"module garbage during a read", BoardKind::Uno,
-     [](ArduinoBoard& b) {
-         sim::ModuleFaults f;
-         f.afterCommands = 30;
-         f.garbleReplyBytes = 1;
-         b.Module().SetFaults(f);
-     },
-     "Unexpected"},
+     DuringARead([](sim::ModuleFaults& f) { f.garbleReplyBytes = 1; }), "Unexpected"},
     {"module byte lost during a read", BoardKind::Leonardo,
-     [](ArduinoBoard& b) {
-         sim::ModuleFaults f;
-         f.afterCommands = 30;
-         f.dropReplyBytes = 1;
-         b.Module().SetFaults(f);
-     },
-     ""},
+     DuringARead([](sim::ModuleFaults& f) { f.dropReplyBytes = 1; }), ""},
     {"module silent during a read", BoardKind::Uno,
-     [](ArduinoBoard& b) {
-         sim::ModuleFaults f;
-         f.afterCommands = 30;
-         f.silent = true;
-         b.Module().SetFaults(f);
-     },
-     ""},
+     DuringARead([](sim::ModuleFaults& f) { f.silent = true; }), ""},
     {"module unplugged during a read", BoardKind::Mega,
      [](ArduinoBoard& b) {
          sim::ModuleFaults f;
