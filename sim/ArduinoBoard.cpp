@@ -166,9 +166,15 @@ ArduinoBoard::Next ArduinoBoard::OnByte(DeviceIo& io, std::uint8_t byte, const L
         return Apply(io, bootLoader_->OnByte(byte));
     }
     if (Clock::now() < sketchFrom_) return Next::Go;  // the sketch is not running yet
-    if (!Traits().nativeUsb && !AtSpeed(line, sketch_.Baud())) return Next::Go;
+    if (!Traits().nativeUsb && !AtSpeed(line, sketch_.Baud())) {
+        if (sketch_.Relaying()) ++violations_;  // garbage where a module byte was due
+        return Next::Go;
+    }
     const BridgeSketch::Step step = sketch_.OnByte(byte, io.ArrivalOfLastRead());
-    if (step.relay) wire_->ToModule(byte);
+    if (step.relay) {
+        if (byte < 0x20 || byte > 0x7E) ++violations_;  // module bytes are printable
+        wire_->ToModule(byte);
+    }
     if (step.reply) return Send(io, *step.reply);
     return Next::Go;
 }
@@ -214,6 +220,7 @@ void ArduinoBoard::Serve(DeviceIo& io) {
         if (left) break;
         if (wire.TakeUnplug()) {
             io.Unplug();
+            sketch_.HangUp();  // unplugged, the board loses its power: the relay ends
             break;
         }
     }

@@ -17,6 +17,7 @@
 #include "sim/DeviceDirectory.h"
 #include "sim/ModuleDevice.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -63,6 +64,9 @@ class ArduinoBoard : public Device {
     bool InBootLoader() const;
     // The same faults as the module's, on every byte the board sends to the PC.
     void SetFaults(const ModuleFaults& faults);
+    // Bytes the relaying sketch got that no module takes: one that is no
+    // command, argument or space, or one at another speed than the sketch's.
+    int Violations() const { return violations_; }
 
   private:
     enum class Program { BootLoader, Sketch };
@@ -93,6 +97,7 @@ class ArduinoBoard : public Device {
     std::chrono::steady_clock::time_point lastRequest_{};
     std::chrono::steady_clock::time_point sketchFrom_{};
     ModuleFaults faults_;
+    std::atomic<int> violations_ = 0;
 };
 
 }  // namespace parlix::sim

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <utility>
 
 namespace parlix {
 
@@ -58,6 +59,7 @@ ShieldProxy::ShieldProxy(SettingsStore& settings)
 
 LinkResult ShieldProxy::DoOpenLink(const std::string& port) {
     lastPort_ = port;
+    relaying_ = false;
     if (const LinkResult r = OpenLine(port); !r) return r;
     if (const auto ec = port_.SetEventMask(EV_BREAK)) return LinkResult::Fail(ec);
     if (const auto ec = port_.SetReadMode(1)) return LinkResult::Fail(ec);
@@ -172,6 +174,7 @@ LinkResult ShieldProxy::DoConnectModule() {
     }
     deviceName_ = "Parlix Shield/Bridge";
     deviceDetail_ = "VR Module N/A";
+    relaying_ = true;
     SleepMs(kSettleMs);
     port_.Purge();
     port_.SetReadTimeout(250);
@@ -277,7 +280,19 @@ LinkResult ShieldProxy::DoLeaveControlMode() {
     const LinkResult left = ControlModeExchange();
     SleepMs(200);
     const LinkResult written = port_.WriteByte('?');
+    if (written) relaying_ = false;
     return written && !left ? written.Refused() : written;
+}
+
+// A sketch left relaying, after a lost link or a module that was not found,
+// would pass the next connection's probes on to the module: it gets its '?'
+// first, after the quiet that tells it from a module byte.
+LinkResult ShieldProxy::DoCloseLink() {
+    if (std::exchange(relaying_, false) && port_.IsOpen()) {
+        SleepMs(200);
+        port_.WriteByte('?');
+    }
+    return PortProxy::DoCloseLink();
 }
 
 }  // namespace parlix

@@ -27,6 +27,7 @@ class ShieldProxy : public PortProxy {
     LinkResult DoReceiveArguments(std::span<std::int32_t> values) override;
     LinkResult DoEnterControlMode() override { return ControlModeExchange(); }
     LinkResult DoLeaveControlMode() override;
+    LinkResult DoCloseLink() override;
 
   private:
     void ResetPulse();
@@ -46,6 +47,8 @@ class ShieldProxy : public PortProxy {
 
     std::string lastPort_;
     std::vector<std::string> ports_;
+    // The sketch relays to the module until it gets its '?'.
+    bool relaying_ = false;
     PortListRefresh refresh_;
 };
 

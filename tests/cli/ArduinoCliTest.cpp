@@ -13,6 +13,8 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 
 namespace parlix::test {
 namespace {
@@ -147,12 +149,21 @@ TEST_P(ArduinoFaultCliTest, EndsWithOneErrorAndTheNextConnectionWorks) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(CountBoxes(r.err, "Error"), 1) << r.err;
     EXPECT_THAT(r.err, HasSubstr(fault.error));
+    // Once the sketch relays, nothing reaches it that the module cannot take,
+    // then or at the next connection.
+    const bool relaying = std::string_view(fault.name).ends_with("during a read");
+    if (relaying) {
+        EXPECT_EQ(board.Violations(), 0);
+    }
 
     board.SetFaults({});
     board.Module().SetFaults({});
     const auto again = Cli({"--port", Port(fault.kind), "info"});
     EXPECT_EQ(again.exitCode, 0) << again.err;
     EXPECT_THAT(again.out, HasSubstr("Connected to Parlix Shield/Bridge"));
+    if (relaying) {
+        EXPECT_EQ(board.Violations(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ArduinoFaultCliTest, ::testing::ValuesIn(kFaults),

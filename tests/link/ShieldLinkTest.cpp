@@ -6,6 +6,7 @@
 #include "sim/ArduinoBoard.h"
 #include "sim/SimServer.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -304,6 +305,7 @@ TEST_F(ShieldLinkTest, SessionKeepsItsPacingAndEndsWithTheSketchsQuestionMark) {
     ASSERT_TRUE(proxy.ReceiveArguments(id));
     EXPECT_EQ(id[0], 2);
     EXPECT_EQ(proxy.Port().WritePacing(), 5);
+    EXPECT_EQ(boards[BoardKind::Mega]->Violations(), 0);
 
     log.Clear();
     ASSERT_TRUE(proxy.LeaveControlMode());
@@ -318,6 +320,20 @@ TEST_F(ShieldLinkTest, SessionKeepsItsPacingAndEndsWithTheSketchsQuestionMark) {
     // The sketch relays no more until the next handshake.
     std::uint8_t reply = 0;
     EXPECT_FALSE(proxy.Port().Query('b', reply));
+}
+
+// What the relaying sketch counts against the host: a byte that no module
+// takes, and a byte at another speed, which the module would get as garbage.
+TEST_F(ShieldLinkTest, RelayCountsBytesThatNoModuleTakes) {
+    ArduinoBoard& board = *boards[BoardKind::Uno];
+    OpenAndDetect(BoardKind::Uno);
+    ASSERT_TRUE(proxy.ConnectModule());
+    ASSERT_TRUE(proxy.Port().WriteByte('x'));
+    ASSERT_TRUE(proxy.Port().WriteByte(0x01));
+    EXPECT_TRUE(WaitUntil([&] { return board.Violations() == 1; }));
+    ASSERT_FALSE(proxy.Port().Configure(19200, 8, 0, 0));
+    ASSERT_TRUE(proxy.Port().WriteByte('b'));
+    EXPECT_TRUE(WaitUntil([&] { return board.Violations() == 2; }));
 }
 
 // A module behind the sketch whose answers come after the 250 ms read
