@@ -2,15 +2,17 @@
 // output and typed values, whatever the C locale of the moment says.
 #pragma once
 
+#include "base/Trim.h"
+
 namespace parlix {
 
 constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Spaces, tabs and line ends: what a line's blanks are.
+// One of a line's blanks (kLineBlanks), as a formatted scan of the C locale skips them.
 constexpr bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return kLineBlanks.find(c) != std::string_view::npos;
 }
 
 }  // namespace parlix

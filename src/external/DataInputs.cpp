@@ -53,9 +53,8 @@ std::vector<std::string> ParseCombinedGrammarNames(std::string_view text) {
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
 
-        const auto first = line.find_first_not_of(kLineBlanks);
-        if (first == std::string_view::npos) continue;
-        line = line.substr(first, line.find_last_not_of(kLineBlanks) - first + 1);
+        line = Trim(line);
+        if (line.empty()) continue;
 
         // Written on Windows the paths use backslashes; a slash only counts without one.
         auto cut = line.find_last_of('\\');

@@ -5,7 +5,7 @@
 namespace parlix {
 namespace {
 
-// The blanks of the C locale, as a formatted scan skips them.
+// Past the blanks that a formatted scan of the C locale skips.
 std::size_t SkipBlanks(std::string_view text, std::size_t at) {
     while (at < text.size() && IsBlank(text[at])) ++at;
     return at;
