@@ -2,13 +2,15 @@
 
 #include "sim/ModuleDevice.h"
 
+#include <algorithm>
+#include <string>
 #include <thread>
 
 namespace parlix::sim {
 namespace {
 
 constexpr std::uint8_t kReady = 0xB7;
-constexpr std::uint8_t kVersion = 0x01;
+constexpr std::uint8_t kVersion = 0x02;  // 2: answers `C` and `Q`
 constexpr std::uint8_t kStart = 0x01;
 constexpr std::uint8_t kAck = 0x06;
 constexpr std::uint8_t kNak = 0x15;
@@ -20,6 +22,13 @@ constexpr std::chrono::milliseconds kLoaderPoll{50};
 std::uint32_t Le32(const std::uint8_t* p) {
     return p[0] | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+void PutLabel(std::vector<std::uint8_t>& entry, const std::string& label) {
+    const std::size_t size = std::min<std::size_t>(label.size(), kMaxLabel);
+    entry.push_back(static_cast<std::uint8_t>(size));
+    entry.insert(entry.end(), label.begin(), label.begin() + static_cast<std::ptrdiff_t>(size));
+    entry.resize(entry.size() + kMaxLabel - size, 0);
 }
 
 }  // namespace
@@ -140,6 +149,38 @@ std::uint8_t ModuleLoader::Verify(std::uint32_t address, std::uint32_t size,
     return kAck;
 }
 
+std::vector<std::uint8_t> ModuleLoader::ContentEntry(std::size_t index) const {
+    std::vector<std::uint8_t> entry;
+    device_.WithLoader([&](LoaderState&, ModuleMemory& memory) {
+        if (index == 0 && memory.hasSoundTable) {
+            const auto count = static_cast<std::uint16_t>(memory.soundCount);
+            entry = {
+                'S', 0, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count >> 8),
+                0,   0};
+            PutLabel(entry, memory.soundTableName);
+        } else if (index > 0 && index <= memory.grammars.size()) {
+            const Grammar& grammar = memory.grammars[index - 1];
+            // The digest tells grammars apart by their kind and words.
+            std::vector<std::uint8_t> content{static_cast<std::uint8_t>(grammar.flags),
+                                              static_cast<std::uint8_t>(grammar.words.size())};
+            for (const auto& word : grammar.words) {
+                content.push_back(static_cast<std::uint8_t>(word.size()));
+                content.insert(content.end(), word.begin(), word.end());
+            }
+            const std::uint16_t digest = LoaderCrc16(content.data(), content.size());
+            entry = {'G',
+                     static_cast<std::uint8_t>(grammar.flags),
+                     static_cast<std::uint8_t>(grammar.words.size()),
+                     0,
+                     static_cast<std::uint8_t>(digest >> 8),
+                     static_cast<std::uint8_t>(digest & 0xFF)};
+            PutLabel(entry, grammar.words.empty() ? std::string() : grammar.words.front());
+        }
+    });
+    entry.resize(kEntrySize, 0);
+    return entry;
+}
+
 void ModuleLoader::OnFrame() {
     const std::size_t n = PayloadSize();
     const std::uint16_t crc = LoaderCrc16(frame_.data() + 1, n + 3);
@@ -155,6 +196,7 @@ void ModuleLoader::OnFrame() {
             device_.WithLoader([&](LoaderState& state, ModuleMemory&) {
                 state.kind = static_cast<char>(p[0]);
                 state.flash.clear();
+                if (state.kind == 'F') state.firmwareBegun = true;
             });
             Send(kAck);
             return;
@@ -220,8 +262,33 @@ void ModuleLoader::OnFrame() {
                 if (!applied) return;
                 state.active = false;
                 state.flash.clear();
+                state.firmwareBegun = false;
             });
             if (!applied) break;
+            Send(kAck);
+            handedOver_ = true;
+            return;
+        }
+        case 'C': {
+            if (n != 1) break;
+            const auto entry = ContentEntry(p[0]);
+            const std::uint16_t sum = LoaderCrc16(entry.data(), entry.size());
+            Send(kAck);
+            for (const std::uint8_t byte : entry) Send(byte);
+            Send(static_cast<std::uint8_t>(sum >> 8));
+            Send(static_cast<std::uint8_t>(sum & 0xFF));
+            return;
+        }
+        case 'Q': {
+            if (n != 0) break;
+            bool left = false;
+            device_.WithLoader([&](LoaderState& state, ModuleMemory&) {
+                if (state.firmwareBegun) return;
+                state.active = false;
+                state.flash.clear();
+                left = true;
+            });
+            if (!left) break;
             Send(kAck);
             handedOver_ = true;
             return;

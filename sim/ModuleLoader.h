@@ -21,6 +21,9 @@ struct LoaderState {
     bool active = false;
     char kind = 'F';   // 'F' firmware, 'D' custom data
     FlashBytes flash;  // what this download wrote; absent bytes read 0xFF
+    // A firmware download began and has not been handed over: the firmware
+    // may be half erased, so the loader cannot leave without one.
+    bool firmwareBegun = false;
 };
 
 // Recognises the wake sequence in the bytes a running module receives.
@@ -49,6 +52,8 @@ class ModuleLoader {
     static constexpr std::chrono::milliseconds kFrameGap{100};
     static constexpr std::chrono::milliseconds kRateFallback{2000};
     static constexpr std::size_t kMaxPayload = 4 + 256;
+    // One entry of the installed custom data, as `C` answers it, and its CRC.
+    static constexpr std::size_t kEntrySize = 38;
 
     ModuleLoader(ModuleDevice& device, DeviceIo& io) : device_(device), io_(io) {}
 
@@ -64,6 +69,9 @@ class ModuleLoader {
     void Send(std::uint8_t byte);
     void Greet();
     std::uint8_t Verify(std::uint32_t address, std::uint32_t size, std::uint16_t& crc) const;
+    // Entry `index` of the installed custom data: 0 the sound table, then the
+    // grammars; all zero past the last.
+    std::vector<std::uint8_t> ContentEntry(std::size_t index) const;
 
     ModuleDevice& device_;
     DeviceIo& io_;

@@ -1153,6 +1153,16 @@ The file is not a valid image: build it again or choose another file.</source>
         <translation>
 Die Datei ist kein gültiges Abbild: erstellen Sie es neu oder wählen Sie eine andere Datei.</translation>
     </message>
+    <message>
+        <source>The custom data to download leaves out what the module holds now. Downloading it removes from the module:
+%s
+
+Do you want to download it anyway?</source>
+        <translation>Die zu ladenden Benutzerdaten lassen aus, was das Modul jetzt enthält. Das Herunterladen entfernt aus dem Modul:
+%s
+
+Möchten Sie sie trotzdem herunterladen?</translation>
+    </message>
 </context>
 <context>
     <name>GroupsView</name>

@@ -1153,6 +1153,16 @@ The file is not a valid image: build it again or choose another file.</source>
         <translation>
 Il file non è un&apos;immagine valida: ricrearla o scegliere un altro file.</translation>
     </message>
+    <message>
+        <source>The custom data to download leaves out what the module holds now. Downloading it removes from the module:
+%s
+
+Do you want to download it anyway?</source>
+        <translation>I dati personalizzati da scaricare tralasciano ciò che il modulo contiene ora. Scaricandoli si rimuove dal modulo:
+%s
+
+Scaricarli comunque?</translation>
+    </message>
 </context>
 <context>
     <name>GroupsView</name>

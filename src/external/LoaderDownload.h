@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace parlix {
 
@@ -23,6 +24,11 @@ class FrontEnd;
 inline constexpr const char* kLoaderProgram = "kanloader";
 // The loader's exit code for a file that is no image it can download.
 inline constexpr std::uint32_t kLoaderBadFile = 2;
+// The loader's exit code for a custom-data image that would remove custom
+// data the module holds; its lines "Would remove ..." say what.
+inline constexpr std::uint32_t kLoaderWouldRemove = 7;
+// The loader's option that lets such an image remove it.
+inline constexpr const char* kLoaderRemoveOption = " -remove";
 
 // "\"FOLDER/kanloader\" -p PORT -c \"FILE\"", with " -nofast" for a slow transfer.
 std::string LoaderCommandLine(const std::string& programFolder, const std::string& port,
@@ -61,10 +67,16 @@ struct LoaderDownload {
     bool slow = false;
 };
 
+// The question before a custom-data download that removes `removals` (the
+// loader's own descriptions) from the module.
+std::string RemovalQuestion(const std::vector<std::string>& removals);
+
 // Runs the loader in the program folder and waits for it as RunTool does,
 // showing the sequence above up to the success text; a failure is only
 // returned, so that the caller reports it with ReportDownloadFailure when
-// its own state allows.
+// its own state allows. When the loader finds that a custom-data image would
+// remove custom data the module holds, the user is asked; on Yes the loader
+// runs again and removes it, on No the outcome is a cancelled run.
 ToolOutcome DownloadWithLoader(const LoaderDownload& download, DownloadView& view,
                                ToolListener& listener, FrontEnd& frontEnd, ToolCancel& cancel);
 

@@ -150,5 +150,44 @@ TEST_F(DataCliTest, DownloadedImageIsWhatTheModuleReportsNext) {
     EXPECT_FALSE(memory.grammars.empty());
 }
 
+// An image that leaves out what the module holds removes it only with the
+// user's word; one that holds it all goes without a question.
+TEST_F(DataCliTest, AnImageThatRemovesCustomDataDownloadsOnlyWithYes) {
+    const auto built =
+        Cli({"data", "build", samples.File("robot/Robot.rsc"), "-o", out.File("robot")});
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    auto module = sim::ModuleDevice::FromJson(nlohmann::json::object());
+    module->WithLoader([](sim::LoaderState&, sim::ModuleMemory& memory) {
+        memory.hasSoundTable = true;
+        memory.soundTableName = "OLD_SOUNDS";
+        memory.soundCount = 3;
+        memory.grammars = {sim::Grammar{1, {"GO", "STOP"}}};
+    });
+    std::error_code error;
+    auto pty = sim::PtyTransport::Open(module, {}, error);
+    ASSERT_TRUE(pty) << error.message();
+    const std::string port(pty->SlavePath());
+
+    const auto refused = Cli({"--port", port, "data", "download", out.File("robot.hex")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.out, HasSubstr("Would remove the sound table OLD_SOUNDS (3 sounds)\n"
+                                       "Would remove grammar 4 (command, 2 words: GO, ...)\n"));
+    EXPECT_THAT(refused.err, HasSubstr("Confirmation: The custom data to download leaves out what "
+                                       "the module holds now."));
+    EXPECT_THAT(refused.err, Not(HasSubstr("Download failed")));
+    EXPECT_FALSE(module->InLoader());
+    EXPECT_EQ(module->Memory().soundTableName, "OLD_SOUNDS");
+
+    const auto replaced = Cli({"--yes", "--port", port, "data", "download", out.File("robot.hex")});
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.out << replaced.err;
+    EXPECT_THAT(replaced.out, HasSubstr("Removing the sound table OLD_SOUNDS (3 sounds)\n"));
+    EXPECT_FALSE(module->Memory().hasSoundTable);
+    EXPECT_EQ(module->Memory().grammars.size(), 2u);
+
+    const auto again = Cli({"--port", port, "data", "download", out.File("robot.hex")});
+    EXPECT_EQ(again.exitCode, 0) << again.out << again.err;
+    EXPECT_THAT(again.out, Not(HasSubstr("Would remove")));
+}
+
 }  // namespace
 }  // namespace parlix::test

@@ -10,7 +10,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 const Bytes kWake{0xA5, 0xC3, 0x96, 0xE1};
-const Bytes kReady{0xB7, 0x01};
+const Bytes kReady{0xB7, 0x02};
 constexpr std::uint8_t kAck = 0x06, kNak = 0x15, kRefused = 0x18;
 
 Bytes LoaderFrame(char command, const Bytes& payload) {
@@ -67,7 +67,7 @@ TEST_F(ModuleLoaderTest, FramesThatDoNotCheckOrCannotBeDone) {
     };
     const Case cases[] = {
         {"bad CRC", bad, {kNak}},
-        {"unknown command", LoaderFrame('Q', {}), {kRefused}},
+        {"unknown command", LoaderFrame('Z', {}), {kRefused}},
         {"erase off a sector start", LoaderFrame('E', Le32(10)), {kRefused}},
         {"write beyond the flash", Write(0x3FFFFF, {1, 2}), {kRefused}},
         {"unsupported rate", LoaderFrame('S', Le32(57600)), {kRefused}},
@@ -127,6 +127,45 @@ TEST_F(ModuleLoaderTest, CustomDataThatIsNoImageIsRefused) {
     Enter('D');
     ASSERT_EQ(Exchange(Write(0, {1, 2, 3})), Bytes{kAck});
     EXPECT_EQ(Exchange(LoaderFrame('G', {})), Bytes{kRefused});
+    EXPECT_TRUE(module->InLoader());
+}
+
+// The installed custom data entry by entry, each with its CRC; a loader left
+// with `Q` runs the firmware unchanged, unless a firmware download is open.
+TEST_F(ModuleLoaderTest, ContentsAndLeavingUnchanged) {
+    module->WithLoader([](LoaderState&, ModuleMemory& memory) {
+        memory.hasSoundTable = true;
+        memory.soundTableName = "DEMO";
+        memory.soundCount = 260;
+        memory.grammars = {Grammar{2, {"HI", "YO"}}};
+    });
+    ASSERT_EQ(Exchange(kWake), kReady);
+    const auto entry = [](Bytes head, const std::string& label) {
+        head.push_back(static_cast<std::uint8_t>(label.size()));
+        head.insert(head.end(), label.begin(), label.end());
+        head.resize(ModuleLoader::kEntrySize, 0);
+        const std::uint16_t crc = LoaderCrc16(head.data(), head.size());
+        head.insert(head.begin(), kAck);
+        head.push_back(static_cast<std::uint8_t>(crc >> 8));
+        head.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+        return head;
+    };
+    const Bytes words{2, 2, 2, 'H', 'I', 2, 'Y', 'O'};
+    const std::uint16_t digest = LoaderCrc16(words.data(), words.size());
+    EXPECT_EQ(Exchange(LoaderFrame('C', {0})), entry({'S', 0, 4, 1, 0, 0}, "DEMO"));
+    EXPECT_EQ(Exchange(LoaderFrame('C', {1})),
+              entry({'G', 2, 2, 0, static_cast<std::uint8_t>(digest >> 8),
+                     static_cast<std::uint8_t>(digest & 0xFF)},
+                    "HI"));
+    EXPECT_EQ(Exchange(LoaderFrame('C', {2})), entry({0, 0, 0, 0, 0, 0}, ""));  // past the last
+    EXPECT_EQ(Exchange(LoaderFrame('Q', {})), Bytes{kAck});
+    EXPECT_FALSE(module->InLoader());
+    EXPECT_EQ(Status('x'), 'x');
+    EXPECT_EQ(module->Memory().soundCount, 260);
+
+    host->Drain();
+    Enter('F');
+    EXPECT_EQ(Exchange(LoaderFrame('Q', {})), Bytes{kRefused});
     EXPECT_TRUE(module->InLoader());
 }
 

@@ -205,8 +205,26 @@ TEST_F(SoundTableDialogTest, CustomDataBuildExportAndDownload) {
     std::getline(exported, first);
     EXPECT_EQ(first.rfind("// Sound", 0), 0u) << first;
 
+    // The image replaces the module's sound table but leaves out its two
+    // grammars: No keeps them and the dialog, Yes downloads.
+    answers.ThenButton(QMessageBox::No);
     Button(C::Download)->click();
-    EXPECT_TRUE(answers.Boxes().empty()) << answers.Boxes().front().text.toStdString();
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].title, "Confirmation");
+    EXPECT_EQ(answers.Boxes()[0].text,
+              "The custom data to download leaves out what the module holds now. Downloading it "
+              "removes from the module:\n\n- grammar 4 (command, 4 words: YES, ...)\n- grammar 5 "
+              "(command, 5 words: RED, ...)\n\nDo you want to download it anyway?");
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_EQ(Dialog().StatusText(),
+              "Error: the image would remove custom data the module holds; the module was left "
+              "unchanged.");
+    EXPECT_EQ(module->Memory().soundTableName, "DEMO");
+
+    answers.ClearBoxes();
+    answers.ThenButton(QMessageBox::Yes);
+    Button(C::Download)->click();
+    EXPECT_EQ(answers.Boxes().size(), 1u);
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_EQ(window->StatusPaneText(), "Custom data from Demo.qxp, Robot.rsc downloaded");
     EXPECT_EQ(module->Memory().soundTableName, "DEMO_SOUNDS");

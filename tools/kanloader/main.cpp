@@ -1,5 +1,6 @@
 // kanloader: downloads a firmware file or a custom-data image into the
 // module's loader. The protocol is in README.md.
+#include "CustomDataContent.h"
 #include "LoaderImage.h"
 #include "LoaderLink.h"
 #include "link/Serial.h"
@@ -25,8 +26,14 @@ enum Exit {
     kBadPort = 3,
     kNoAnswer = 4,
     kRefusedExit = 5,
-    kMismatch = 6
+    kMismatch = 6,
+    kWouldRemove = 7
 };
+
+// The first loader version that reports the installed custom data (`C`).
+constexpr int kContentsVersion = 2;
+// The sound table, then at most 28 custom grammars.
+constexpr std::size_t kContentEntries = 1 + 28;
 
 // A run of consecutive image bytes within one sector.
 struct Piece {
@@ -93,11 +100,59 @@ int FailExchange(Outcome outcome, const std::string& port, const std::string& wh
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: kanloader -p PORT -c FILE [-nofast]\n");
+    std::fprintf(stderr, "usage: kanloader -p PORT -c FILE [-nofast] [-remove]\n");
     return kUsage;
 }
 
-int Download(const std::string& portName, const std::string& file, bool fast) {
+// The custom data the module has installed, entry by entry; each answer
+// carries its own CRC, and one that does not check is asked again.
+Outcome ReadInstalled(LoaderLink& link, std::vector<ContentEntry>& installed) {
+    std::vector<std::uint8_t> reply;
+    for (std::size_t index = 0; index < kContentEntries; ++index) {
+        std::optional<ContentEntry> entry;
+        bool read = false;
+        for (int attempt = 0; attempt < kTries && !read; ++attempt) {
+            const Outcome o = link.Exchange('C', {static_cast<std::uint8_t>(index)}, reply,
+                                            kContentEntrySize + 2);
+            if (o != Outcome::Ok) return o;
+            const std::uint16_t crc = Crc16(reply.data(), kContentEntrySize);
+            read = reply[kContentEntrySize] == (crc >> 8) &&
+                   reply[kContentEntrySize + 1] == (crc & 0xFF);
+            if (read) entry = ParseContentEntry(reply);
+        }
+        if (!read) return Outcome::Rejected;
+        if (entry) installed.push_back(*entry);
+        if (!entry && index > 0) break;  // past the last grammar
+    }
+    return Outcome::Ok;
+}
+
+// A custom-data image replaces everything the module holds. What it would
+// remove is listed, and without `remove` the module is left as it was.
+// A loader that cannot tell lets the download go on. -1 to go on.
+int CheckRemovals(LoaderLink& link, int version, const LoaderImage& image,
+                  const std::string& portName, bool remove) {
+    const auto content = ImageContent(image);
+    if (version < kContentsVersion || !content) return -1;
+    std::vector<ContentEntry> installed;
+    const Outcome read = ReadInstalled(link, installed);
+    if (read == Outcome::Refused) return -1;
+    if (read != Outcome::Ok)
+        return FailExchange(read, portName, "reading the module's custom data");
+    const auto removals = Removals(installed, *content);
+    for (const std::string& line : removals)
+        std::printf("%s %s\n", remove ? "Removing" : "Would remove", line.c_str());
+    if (removals.empty() || remove) return -1;
+    std::vector<std::uint8_t> reply;
+    const bool left = link.Exchange('Q', {}, reply) == Outcome::Ok;
+    return Fail(kWouldRemove,
+                left ? "the image would remove custom data the module holds; the module was "
+                       "left unchanged."
+                     : "the image would remove custom data the module holds; nothing was "
+                       "written, and the module stays in its loader.");
+}
+
+int Download(const std::string& portName, const std::string& file, bool fast, bool remove) {
     LoaderImage image;
     std::string error;
     if (!ReadLoaderImage(file, image, error)) return Fail(kBadFile, error);
@@ -118,6 +173,10 @@ int Download(const std::string& portName, const std::string& file, bool fast) {
                    ? Fail(kNoAnswer, fmt::format("no answer from the module on {}.", portName))
                    : FailExchange(o, portName, "waking the loader");
     std::printf("Loader %d answered on %s\n", version, portName.c_str());
+    if (image.kind == ImageKind::CustomData) {
+        if (const int stop = CheckRemovals(link, version, image, portName, remove); stop >= 0)
+            return stop;
+    }
     std::vector<std::uint8_t> reply;
     if (const Outcome o = link.Exchange('B', {static_cast<std::uint8_t>(image.kind)}, reply);
         o != Outcome::Ok)
@@ -187,6 +246,7 @@ int Download(const std::string& portName, const std::string& file, bool fast) {
 int main(int argc, char** argv) {
     std::string port, file;
     bool fast = true;
+    bool remove = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "-p" && i + 1 < argc)
@@ -195,9 +255,11 @@ int main(int argc, char** argv) {
             file = argv[++i];
         else if (arg == "-nofast")
             fast = false;
+        else if (arg == "-remove")
+            remove = true;
         else
             return Usage();
     }
     if (port.empty() || file.empty()) return Usage();
-    return Download(port, file, fast);
+    return Download(port, file, fast, remove);
 }
