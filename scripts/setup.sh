@@ -26,6 +26,9 @@ packages=(
     gcc-avr avr-libc binutils-avr arduino-core-avr simavr libsimavr-dev libelf-dev srecord make
     # The tests that compile the sketch generated from the Arduino code template.
     arduino-mk
+    # The Debian package: manual pages from --help, its dependencies from the
+    # binaries, and the checks a distribution runs on it.
+    help2man dpkg-dev file fakeroot man-db lintian desktop-file-utils appstream bash-completion
 )
 
 missing=()

@@ -46,7 +46,8 @@ std::shared_ptr<ModuleDevice> LoadModule(const std::string& file) {
 
 int main(int argc, char** argv) {
     parlix::UsePreciseTimers();
-    CLI::App app{"Simulated Parlix devices for Parlix Desk"};
+    CLI::App app{"Simulated Parlix devices for Parlix Desk", "parlix-sim"};
+    app.set_version_flag("--version", "parlix-sim (Parlix Desk) " PARLIX_VERSION);
     std::string socketPath = parlix::simline::DefaultSocketPath();
     std::string moduleFile;
     std::string wireLogFile;

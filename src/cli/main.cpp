@@ -100,7 +100,7 @@ int Shell(Session& session) {
 
 int main(int argc, char** argv) {
     UsePreciseTimers();
-    CLI::App app{"Parlix Desk on the command line"};
+    CLI::App app{"Parlix Desk on the command line", "parlix-cli"};
     app.require_subcommand(1);
     app.fallthrough();
     GlobalOptions options;
@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
         ->type_name("BASE");
     std::string dataImage;
     bool dataSlow = false;
-    auto* dataDownloadCmd =
-        data->add_subcommand("download", "download a built image with kanloader");
+    auto* dataDownloadCmd = data->add_subcommand(
+        "download", "download a built image with kanloader (asks before it removes custom data)");
     dataDownloadCmd->add_option("IMAGE", dataImage, "the image (.hex)")->required();
     dataDownloadCmd->add_flag("--slow", dataSlow, "slow transfer");
     std::string dataBase, dataOut;

@@ -2,6 +2,7 @@
 // switches the interface language.
 #include "app/AppSettings.h"
 #include "app/PortList.h"
+#include "app/ProgramVersion.h"
 #include "app/SimulatorLauncher.h"
 #include "base/Trace.h"
 #include "link/PreciseTimers.h"
@@ -10,34 +11,68 @@
 #include "ui/logic/CommandIds.h"
 
 #include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
+
+namespace {
+
+struct Options {
+    QCommandLineOption simulate{
+        QStringLiteral("simulate"),
+        QStringLiteral("Offer the simulated devices (starts parlix-sim when none runs).")};
+    QCommandLineOption trace{
+        QStringLiteral("trace"),
+        QStringLiteral("Write every byte, status text and message to FILE, for a bug report."),
+        QStringLiteral("FILE")};
+};
+
+void Describe(QCoreApplication& app, QCommandLineParser& parser, const Options& options) {
+    app.setApplicationName(QStringLiteral("Parlix Desk"));
+    // The same line as About and parlix-cli --version.
+    app.setApplicationVersion(QString::fromStdString(parlix::VersionLine(parlix::OwnVersion())));
+    parser.setApplicationDescription(QStringLiteral("Parlix Desk"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(options.simulate);
+    parser.addOption(options.trace);
+}
+
+// Help and version need no display: they are answered before the window
+// system is opened, so that they work over ssh and for the manual page.
+void AnswerHelpWithoutDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "-v" || arg == "--version") {
+            QCoreApplication core(argc, argv);
+            QCommandLineParser parser;
+            const Options options;
+            Describe(core, parser, options);
+            parser.process(core);  // exits after the answer
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace parlix;
+    AnswerHelpWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Parlix Desk"));
-    QApplication::setApplicationVersion(QStringLiteral(PARLIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("parlix-desk"));
     // The window ends the loop itself, with the code that says what comes next.
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Parlix Desk"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption simulate(
-        QStringLiteral("simulate"),
-        QStringLiteral("Offer the simulated devices (starts parlix-sim when none runs)."));
-    parser.addOption(simulate);
-    const QCommandLineOption trace(
-        QStringLiteral("trace"),
-        QStringLiteral("Write every byte, status text and message to FILE, for a bug report."),
-        QStringLiteral("FILE"));
-    parser.addOption(trace);
+    const Options options;
+    Describe(app, parser, options);
     parser.process(app);
+    const QCommandLineOption& simulate = options.simulate;
+    const QCommandLineOption& trace = options.trace;
     if (parser.isSet(trace)) {
         const std::string path = parser.value(trace).toStdString();
         if (const std::error_code error = OpenTrace(path, qVersion())) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window on a real X server, started as the README's run command starts
 # it: connect through the File menu by keyboard, wait for the whole read,
-# check the trace and keep a screenshot with both lists filled. Then, on a
+# check the trace and keep screenshots with both lists filled. Then, on a
 # port where nothing answers, the window keeps serving while it connects: a
 # menu opens, and File > Cancel ends the connect at once and quietly.
 # Usage: desk-under-xvfb.sh BIN_DIR ARTIFACT_DIR
@@ -85,6 +85,8 @@ for _ in $(seq 240); do
     sleep 1
 done
 import -window root "$artifacts/desk-connected.png" || fail "no screenshot"
+# The window alone, for the software centre's page (scripts/package.sh).
+import -window "$window" "$artifacts/main-window.png" || fail "no screenshot of the window"
 grep -q "^Parlix Desk .*; Qt " "$trace" || fail "the first line does not name the versions"
 grep -c " RX " "$trace" >/dev/null || fail "no bytes received"
 exit_desk

@@ -104,6 +104,21 @@ int Usage() {
     return kUsage;
 }
 
+int Help() {
+    std::printf(
+        "Usage: kanloader -p PORT -c FILE [-nofast] [-remove]\n"
+        "Downloads a firmware file (.PLXFW) or a custom-data image (Intel HEX) into the\n"
+        "module's loader.\n\n"
+        "Options:\n"
+        "  -p PORT     serial port: ttyUSB0, a device path or sim:NAME\n"
+        "  -c FILE     the firmware file or custom-data image\n"
+        "  -nofast     stay at 9600 baud for the whole download\n"
+        "  -remove     let a custom-data image remove custom data the module holds\n"
+        "  --help      print this help and exit\n"
+        "  --version   print the version and exit\n");
+    return kOk;
+}
+
 // The custom data the module has installed, entry by entry; each answer
 // carries its own CRC, and one that does not check is asked again.
 Outcome ReadInstalled(LoaderLink& link, std::vector<ContentEntry>& installed) {
@@ -249,6 +264,11 @@ int main(int argc, char** argv) {
     bool remove = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help") return Help();
+        if (arg == "--version") {
+            std::printf("kanloader (Parlix Desk) %s\n", PARLIX_VERSION);
+            return kOk;
+        }
         if (arg == "-p" && i + 1 < argc)
             port = argv[++i];
         else if (arg == "-c" && i + 1 < argc)

@@ -24,7 +24,8 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the sound of each audio token into a WAV file"};
+    CLI::App app{"Writes the sound of each audio token into a WAV file", "tw2tokengen"};
+    app.set_version_flag("--version", "tw2tokengen (Parlix Desk) " PARLIX_VERSION);
     int bits = 0;
     int first = 0;
     int last = 0;
