@@ -27,8 +27,10 @@ packages=(
     # The tests that compile the sketch generated from the Arduino code template.
     arduino-mk
     # The Debian package: manual pages from --help, its dependencies from the
-    # binaries, and the checks a distribution runs on it.
-    help2man dpkg-dev file fakeroot man-db lintian desktop-file-utils appstream bash-completion
+    # binaries, the checks a distribution runs on it, and the shells whose
+    # completion it ships.
+    help2man dpkg-dev file fakeroot man-db lintian desktop-file-utils appstream
+    bash-completion zsh
 )
 
 missing=()

@@ -4,7 +4,7 @@
 # simulated module and the window starts on a real X server; the desktop file,
 # the AppStream metadata and lintian pass; every manual page renders and names
 # every subcommand and option its program's --help lists; bash completes a
-# subcommand.
+# subcommand, and so does zsh.
 # Usage: check-package.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -104,4 +104,22 @@ completed=$(PATH=$bin:$PATH bash -c '
     echo "${COMPREPLY[*]}"
 ' bash "$root/usr/share/bash-completion/completions/parlix-cli")
 [ "$completed" = $'data\nmodule' ] || fail "completion gave: $completed"
+
+# So does zsh, autoloading the function as compinit would. compadd and _files
+# stand in for the completion system: they print what matches the word.
+completed=$(PATH=$bin:$PATH zsh -f -c '
+    compadd() { [[ $1 == -a ]] && print -rl -- ${(M)${(P)2}:#${words[CURRENT]}*} }
+    _files() { print files }
+    fpath=("$1" $fpath)
+    autoload -Uz _parlix-cli
+    words=(parlix-cli dat) CURRENT=2
+    _parlix-cli
+    words=(parlix-cli --simulate --port sim:mod) CURRENT=4
+    _parlix-cli
+    words=(parlix-cli --port sim:module data build -o) CURRENT=7
+    _parlix-cli
+    words=(parlix-cli data build --ol) CURRENT=4
+    _parlix-cli
+' zsh "$root/usr/share/zsh/vendor-completions")
+[ "$completed" = $'data\nsim:module\nfiles\n--old-format' ] || fail "zsh completion gave: $completed"
 echo "ok: $(basename "$deb") checks"
