@@ -71,10 +71,9 @@ int main(int argc, char** argv) {
     const Options options;
     Describe(app, parser, options);
     parser.process(app);
-    const QCommandLineOption& simulate = options.simulate;
-    const QCommandLineOption& trace = options.trace;
-    if (parser.isSet(trace)) {
-        const std::string path = parser.value(trace).toStdString();
+    const bool simulate = parser.isSet(options.simulate);
+    if (parser.isSet(options.trace)) {
+        const std::string path = parser.value(options.trace).toStdString();
         if (const std::error_code error = OpenTrace(path, qVersion())) {
             std::fprintf(stderr, "parlix-desk: cannot write the trace \"%s\": %s\n", path.c_str(),
                          error.message().c_str());
@@ -88,7 +87,7 @@ int main(int argc, char** argv) {
     languages.Scan();
     languages.LoadFromSettings();
     RefreshPortList(settings);
-    if (parser.isSet(simulate)) {
+    if (simulate) {
         std::string error;
         if (!OfferSimulatedPorts(settings, error)) {
             std::fprintf(stderr, "parlix-desk: %s\n", error.c_str());
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
     }
     settings.LoadPortFromSettings();
     // The simulated module is offered as the port unless the user picked one.
-    if (parser.isSet(simulate) && settings.RememberedPort().empty())
+    if (simulate && settings.RememberedPort().empty())
         settings.UseCurrentPort(SimulatedModulePort());
     UsePreciseTimers();
 
